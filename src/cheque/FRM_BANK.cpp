@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <cmath>
 #include <optional>
 #include <QKeyEvent>
@@ -118,6 +119,20 @@ std::optional<double> chequeNumberIn(const QString &text)
     } catch (const rt::RuntimeError &) {
         return std::nullopt;
     }
+}
+
+// A number reaches the register with fifteen significant figures: a cheque number typed
+// with more would be stored as another number.
+constexpr int StoredFigures = 15;
+
+// The significant figures of a number as typed: its digits from the first to the last
+// that is not 0, the exponent aside ("0.1" has one, "007" one, "12.5" three).
+int significantFiguresIn(const QString &number)
+{
+    QString digits = number.section(QRegularExpression(QStringLiteral("[eE]")), 0, 0);
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    digits.remove(QRegularExpression(QStringLiteral("^0+|0+$")));
+    return static_cast<int>(digits.size());
 }
 
 // The digits of the whole amount, whatever way it was typed ("1500.00", " 1500").
@@ -334,6 +349,9 @@ bool FRM_BANK::CheckChequeEntry()
         return refuse(refusal);
     if (!chequeNumberIn(TXTCHNUMBER->currentText()))
         return refuse(QStringLiteral("Please write the CHEQUE No in figures"));
+    if (significantFiguresIn(TXTCHNUMBER->currentText()) > StoredFigures)
+        return refuse(QStringLiteral("Please write the CHEQUE No in at most %1 figures")
+                          .arg(StoredFigures));
     for (QLineEdit *box : {TXTChequeIssuedto, TXTIssuedBy, TXTREMARK}) {
         if (box->text().isEmpty())
             box->setText(QStringLiteral("-"));

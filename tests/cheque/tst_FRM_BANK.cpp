@@ -319,6 +319,47 @@ TEST_F(FRM_BANKTest, ASaveWithoutAChequeNumberInFiguresIsRefused)
     }
 }
 
+// The register keeps fifteen significant figures of a number: a cheque number typed with
+// more is refused, not stored as a neighbouring number; leading zeros and a fraction
+// are no figures beyond those.
+TEST_F(FRM_BANKTest, AChequeNumberOfMoreThanFifteenFiguresIsRefused)
+{
+    const struct {
+        const char *typed;
+        const char *stored; // null: refused
+    } cases[] = {
+        {"1234567890123456", nullptr},
+        {"9007199254740993", nullptr},
+        {"999999999999999", "999999999999999"},
+        {"12.5", "12.5"},
+        {"000000000000000123", "123"},
+    };
+    openForm();
+    QApplication::setActiveWindow(form_);
+    for (const auto &c : cases) {
+        execRaw(QStringLiteral("delete from CHEQUETABLE"));
+        boxes().clear();
+        fillEntry(QStringLiteral("250"), QString());
+        form_->TXTCHNUMBER->setFocus();
+        QTest::keyClicks(form_->TXTCHNUMBER, QString::fromLatin1(c.typed));
+        QTest::mouseClick(form_->cmdlogin, Qt::LeftButton);
+
+        const QStringList stored =
+            rowsRaw(QStringLiteral("select printf('%.17g', CHEQUENUMBER) from CHEQUETABLE"));
+        if (c.stored) {
+            EXPECT_EQ(boxes().shown(), std::vector<MessageBoxRecord>{Entered}) << c.typed;
+            EXPECT_EQ(stored, QStringList{QString::fromLatin1(c.stored)}) << c.typed;
+            continue;
+        }
+        EXPECT_EQ(boxes().shown(), std::vector<MessageBoxRecord>{entryError(
+                                       "Please write the CHEQUE No in at most 15 figures")})
+            << c.typed;
+        EXPECT_EQ(stored, QStringList()) << c.typed;
+        EXPECT_EQ(form_->TXTCHNUMBER->currentText(), c.typed) << c.typed;
+        EXPECT_EQ(form_->TXTAMOUNT->text(), "250") << c.typed;
+    }
+}
+
 // A day's cheques typed one after another keep the cheque date typed for the first,
 // through SAVE and DELETE, though the lowest cheque shown again carries another.
 TEST_F(FRM_BANKTest, TheTypedChequeDateStaysForTheDaysNextCheques)
