@@ -20,14 +20,14 @@ QString ChequeFieldLabels::name(int field)
 
 namespace {
 
-constexpr int AmountInWords = 3;
-// The smallest size at which the amount in words stays legible on a cheque.
-constexpr double SmallestWordsPointSize = 7;
+// The smallest size at which a field stays legible on a cheque.
+constexpr double SmallestPointSize = 7;
 
 } // namespace
 
-// A bank refuses a cheque whose amount in words is cut, so those words always show
-// whole, made smaller where they must be; the other fields keep their design face.
+// A bank refuses a cheque whose amount or payee is cut, and a cut account number or
+// date reads as another, so every field shows whole, made narrower and smaller where it
+// must be; a field that fits keeps its design face.
 void ChequeFieldLabels::showCheque(const ChequeRecordData &cheque)
 {
     const QString stamp = cheque.ACPAYONLY == QStringLiteral("YES") ? QStringLiteral("A/c Pay Only")
@@ -41,12 +41,8 @@ void ChequeFieldLabels::showCheque(const ChequeRecordData &cheque)
         cheque.ACCOUNTNUMBER,
         cheque.ISSUEDBY,
     };
-    for (int field = 0; field < Count; ++field) {
-        if (field == AmountInWords)
-            labels_[field]->setWholeText(captions[field], SmallestWordsPointSize);
-        else
-            labels_[field]->setText(captions[field]);
-    }
+    for (int field = 0; field < Count; ++field)
+        labels_[field]->setWholeText(captions[field], SmallestPointSize);
 }
 
 void ChequeFieldLabels::place(const Positions &positions)
@@ -55,6 +51,17 @@ void ChequeFieldLabels::place(const Positions &positions)
         labels_[field]->setLeft(positions[2 * field]);
         labels_[field]->setTop(positions[2 * field + 1]);
     }
+}
+
+// As it prints: a label hidden before printing does not count.
+std::optional<int> ChequeFieldLabels::firstFieldNotWhole() const
+{
+    for (int field = 0; field < Count; ++field) {
+        const printer::PrintableLabel label = labels_[field]->printable();
+        if (label.visible && !printer::printsWhole(label))
+            return field;
+    }
+    return std::nullopt;
 }
 
 std::optional<ChequeFieldLabels::TextOutside> ChequeFieldLabels::firstTextOutside(

@@ -28,9 +28,14 @@ public:
     // A field as messages name it: its row caption without the colon.
     static QString name(int field);
 
-    // The captions of a cheque; the stamp shows only for a flag of exactly "YES".
+    // The captions of a cheque, each whole within its label where it can be; the stamp
+    // shows only for a flag of exactly "YES".
     void showCheque(const ChequeRecordData &cheque);
     void place(const Positions &positions);
+
+    // The first field, in field order, whose text does not print whole within its label:
+    // too long for it even at the smallest size.
+    std::optional<int> firstFieldNotWhole() const;
 
     // A field whose text, as it stands on paper, does not lie wholly within an area.
     struct TextOutside {

@@ -155,16 +155,28 @@ bool ChequeForm::FillChequeFace()
 // printed short ("09/03/202" reads as another year).
 bool ChequeForm::refusesATextCut(const printer::Printer &printer)
 {
+    const QString refusal = cutRefusal(printer);
+    if (refusal.isEmpty())
+        return false;
+    forms::MsgBox(refusal, forms::vbInformation, QStringLiteral("Wrong Entry"));
+    return true;
+}
+
+// Why a field would not print whole, or nothing. A text too long for its own label even
+// at the smallest legible size would come out cut as well.
+QString ChequeForm::cutRefusal(const printer::Printer &printer) const
+{
+    if (const std::optional<int> tooLong = fields_->firstFieldNotWhole())
+        return QStringLiteral("\"%1\" is too long to print whole in its place on the cheque")
+            .arg(ChequeFieldLabels::name(*tooLong));
     const QSizeF face = clientSizeTwips();
     const QSizeF paper = printer.paperTwips();
     const auto outside =
         fields_->firstTextOutside(fromCorner(face).intersected(fromCorner(paper)));
     if (!outside)
-        return false;
-    forms::MsgBox(cutMessage(ChequeFieldLabels::name(outside->field), outside->text, face, paper,
-                             printer.Orientation() == 1),
-                  forms::vbInformation, QStringLiteral("Wrong Entry"));
-    return true;
+        return QString();
+    return cutMessage(ChequeFieldLabels::name(outside->field), outside->text, face, paper,
+                      printer.Orientation() == 1);
 }
 
 // The leaf carries its own captions, boxes and line; the face prints only the fields.

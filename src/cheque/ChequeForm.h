@@ -48,6 +48,7 @@ private:
     bool FillChequeFace();
     void clearPreprintedParts();
     bool refusesATextCut(const printer::Printer &printer);
+    QString cutRefusal(const printer::Printer &printer) const;
     CHEQUECLASS &cheque();
 
     std::unique_ptr<ChequeFieldLabels> fields_;

@@ -236,6 +236,60 @@ TEST_F(ChequeFormTest, ATextThePaperOrTheFaceWouldCutIsRefusedAndNothingPrints)
     }
 }
 
+// A field wider than its label in the design's face prints whole on one line of the
+// label, narrower or smaller; one too long even at the smallest legible size is refused
+// by name, and nothing prints.
+TEST_F(ChequeFormTest, EveryFieldPrintsWholeOnOneLineOfItsLabelOrIsRefused)
+{
+    const auto tooLong = [](const char *field) {
+        return QStringLiteral("\"%1\" is too long to print whole in its place on the cheque")
+            .arg(QLatin1String(field));
+    };
+    const struct {
+        const char *column;
+        QString text;
+        int field;
+        double width;
+        QString refusal; // empty: the cheque prints
+    } cases[] = {
+        {"ACCOUNTNUMBER", QStringLiteral("0012 3456 7890 1234 5678"), 5, 2295, {}},
+        {"CHEQUEISSUEDTO", QString(50, QLatin1Char('W')), 2, 8415, {}},
+        {"ACCOUNTNUMBER", QString(40, QLatin1Char('8')), 5, 2295, tooLong("A/c No")},
+        {"CHEQUEISSUEDTO", QString(80, QLatin1Char('W')), 2, 8415, tooLong("Name")},
+    };
+    useProfile(Axis);
+    for (const auto &c : cases) {
+        const std::string what = std::string(c.column) + " " + c.text.toStdString();
+        QDir(programFolder() + QStringLiteral("/Printed")).removeRecursively();
+        execRaw(QStringLiteral("delete from CHEQUETABLE"));
+        boxes().clear();
+        storedCheque(5, QStringLiteral("ACME TRADERS"));
+        execRaw(QStringLiteral("update CHEQUETABLE set %1 = '%2'")
+                    .arg(QLatin1String(c.column), c.text));
+        ModuleData::ChequeRecord().CHEQUENUMBER = 5;
+
+        printFace();
+
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(boxes().shown(),
+                      (std::vector<forms::MessageBoxRecord>{
+                          {c.refusal, forms::vbOKOnly, forms::vbInformation, "Wrong Entry"}}))
+                << what;
+            EXPECT_EQ(printedFiles(programFolder()), QStringList()) << what;
+            continue;
+        }
+        EXPECT_TRUE(boxes().shown().empty()) << what;
+        const std::optional<PrintedText> printed = onlyPrint().find(c.text);
+        ASSERT_TRUE(printed) << what << " not printed on one line";
+        const QRectF label = QRectF(Axis[2 * c.field], Axis[2 * c.field + 1], c.width, 255)
+                                 .adjusted(-1, -1, 1, 1);
+        EXPECT_TRUE(label.contains(QRectF(QPointF(printed->left, printed->top),
+                                          QPointF(printed->right, printed->bottom))))
+            << what << " printed from " << printed->left << "," << printed->top << " to "
+            << printed->right << "," << printed->bottom;
+    }
+}
+
 TEST_F(ChequeFormTest, APrinterFailureIsShownAndNothingPrints)
 {
     storedCheque(5, QStringLiteral("ACME"));

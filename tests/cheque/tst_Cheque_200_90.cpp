@@ -163,6 +163,23 @@ TEST_F(Cheque_200_90Test, ThePreviewShowsTheWordsOfTheLargestAmountsWhole)
     }
 }
 
+// The account number and the payee show whole on one line of their labels, however
+// wide the design's face would draw them.
+TEST_F(Cheque_200_90Test, ThePreviewShowsLongFieldsWholeOnOneLine)
+{
+    storedCheque(7, QString(50, QLatin1Char('W')));
+    execRaw(QStringLiteral("update CHEQUETABLE set ACCOUNTNUMBER = '0012 3456 7890 1234 5678'"));
+    openForm();
+    for (forms::TwipsLabel *field : {form_->lblaccountN, form_->lblName}) {
+        const QRect box = field->contentsRect();
+        const QRect drawn = field->fontMetrics().boundingRect(
+            box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, field->text());
+        EXPECT_TRUE(box.contains(drawn)) << field->text().toStdString();
+        EXPECT_EQ(drawn.height(), field->fontMetrics().height()) << field->text().toStdString();
+    }
+    EXPECT_EQ(form_->lblaccountN->text(), "0012 3456 7890 1234 5678");
+}
+
 TEST_F(Cheque_200_90Test, AnEmptyRegisterLeavesTheDesignCaptions)
 {
     openForm();

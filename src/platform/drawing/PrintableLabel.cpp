@@ -25,6 +25,14 @@ int textFlags(const PrintableLabel &label)
     return label.alignment | Qt::AlignTop | (label.fitted ? 0 : Qt::TextWordWrap);
 }
 
+bool printsWhole(const PrintableLabel &label)
+{
+    if (label.caption.isEmpty())
+        return true;
+    const QFontMetricsF metrics(fontInTwips(label));
+    return label.twips.contains(metrics.boundingRect(label.twips, textFlags(label), label.caption));
+}
+
 // A caption of one line is its ink: the characters' boxes run a few twips past it on
 // either side, and only ink can be cut. Wrapped lines are taken whole.
 QRectF textTwips(const PrintableLabel &label)

@@ -36,6 +36,9 @@ QFont fontInTwips(const PrintableLabel &label);
 // breaks unless it is fitted already.
 int textFlags(const PrintableLabel &label);
 
+// Whether the caption, laid out as it prints, lies wholly within the label's box.
+bool printsWhole(const PrintableLabel &label);
+
 // Where the caption's ink stands on paper, in twips (a wrapped caption's whole lines):
 // within the label's box, which cuts whatever of a wrapped caption overflows it.
 QRectF textTwips(const PrintableLabel &label);

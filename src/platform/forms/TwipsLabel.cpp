@@ -4,7 +4,6 @@
 #include "platform/forms/Twips.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <cmath>
 
 namespace forms {
@@ -46,9 +45,9 @@ void TwipsLabel::setWholeText(const QString &caption, double smallestPointSize)
 {
     setText(caption);
     Look fitted = design_;
-    if (!showsWhole(fitted)) {
+    if (!fits(fitted)) {
         fitted.stretch = QFont::SemiCondensed;
-        while (!showsWhole(fitted) && fitted.fontSize - SizeStep >= smallestPointSize)
+        while (!fits(fitted) && fitted.fontSize - SizeStep >= smallestPointSize)
             fitted.fontSize -= SizeStep;
     }
     drawIn(fitted);
@@ -80,7 +79,7 @@ void TwipsLabel::drawIn(const Look &look)
 }
 
 // On screen the caption wraps within the label's pixels, on paper within its twips.
-bool TwipsLabel::showsWhole(const Look &look) const
+bool TwipsLabel::fits(const Look &look) const
 {
     const int flags = look.alignment | Qt::AlignTop | Qt::TextWordWrap;
     const QRect screenBox(0, 0, pixels(twips_.width()), pixels(twips_.height()));
@@ -88,10 +87,7 @@ bool TwipsLabel::showsWhole(const Look &look) const
     printer::PrintableLabel paper = printable();
     paper.fontSize = look.fontSize;
     paper.stretch = look.stretch;
-    const QRectF paperBox(QPointF(0, 0), twips_.size());
-    const QRectF onPaper =
-        QFontMetricsF(printer::fontInTwips(paper)).boundingRect(paperBox, flags, text());
-    return screenBox.contains(onScreen) && paperBox.contains(onPaper);
+    return screenBox.contains(onScreen) && printer::printsWhole(paper);
 }
 
 void TwipsLabel::placeOnScreen()

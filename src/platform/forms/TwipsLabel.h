@@ -39,13 +39,14 @@ public:
 
     // Shows a caption whole, on screen and on paper, within the label's place and size:
     // one that the designed face would cut is drawn condensed and, where still needed,
-    // smaller, down to the smallest size given, wrapping at word breaks.
+    // smaller, down to the smallest size given, wrapping at word breaks where the label
+    // is tall enough for more than one line.
     void setWholeText(const QString &caption, double smallestPointSize);
 
 private:
     void placeOnScreen();
     void drawIn(const Look &look);
-    bool showsWhole(const Look &look) const;
+    bool fits(const Look &look) const;
 
     QRectF twips_;
     const Look design_;
