@@ -30,3 +30,9 @@ void clickOver(QWidget *widget)
 {
     QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, middleInWindow(widget));
 }
+
+void doubleClickOver(QWidget *widget)
+{
+    QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                       middleInWindow(widget));
+}

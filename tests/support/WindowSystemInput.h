@@ -11,5 +11,6 @@ class QWidget;
 // a negative number turns it towards the user (down).
 void turnWheelOver(QWidget *widget, int notches);
 
-// A click with the left button on the middle of the widget.
+// A click, and a double click, with the left button on the middle of the widget.
 void clickOver(QWidget *widget);
+void doubleClickOver(QWidget *widget);
