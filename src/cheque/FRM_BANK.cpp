@@ -214,9 +214,8 @@ void FRM_BANK::createControls()
     setColours(Frame1, Grey);
 
     QWidget *f = Frame1;
-    CmbDNumber = forms::FormControls::place(new QComboBox(f), "CmbDNumber",
-                                            QRect(3960, 240, 1215, 360),
-                                            forms::controlFont());
+    CmbDNumber = forms::FormControls::dropDownList(f, "CmbDNumber", QRect(3960, 240, 1215, 360),
+                                                   forms::controlFont());
     setColours(CmbDNumber, LightGrey);
     DTP = datePicker(f, "DTP", QRect(6120, 240, 1845, 360));
     cmbBankname = comboBox(f, "cmbBankname", QRect(3960, 713, 4000, 360));

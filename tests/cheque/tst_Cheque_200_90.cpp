@@ -9,6 +9,7 @@
 #include "platform/runtime/App.h"
 #include "support/FormDriving.h"
 #include "support/RefusingPrinter.h"
+#include "support/WindowSystemInput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -696,3 +697,17 @@ TEST_F(Cheque_200_90Test, EscClosesTheFormAndItsConnection)
 }
 
 } // namespace
+
+// A double click on "Print" spends one leaf; a press after it prints again, as for a
+// leaf that jammed.
+TEST_F(Cheque_200_90Test, ADoubleClickOnPrintPrintsOnceAndALaterClickAgain)
+{
+    storedCheque(10, QStringLiteral("ACME"));
+    openForm();
+
+    doubleClickOver(form_->cmdPrint);
+    EXPECT_EQ(printedFiles(programFolder()).size(), 1);
+
+    clickOver(form_->cmdPrint);
+    EXPECT_EQ(printedFiles(programFolder()).size(), 2);
+}

@@ -9,6 +9,7 @@
 #include "support/ProgramFolderTest.h"
 #include "support/RaisedError.h"
 #include "support/RefusingPrinter.h"
+#include "support/WindowSystemInput.h"
 
 #include <QApplication>
 #include <QFile>
@@ -224,6 +225,19 @@ TEST_F(ReportEngineControlTest, printingFromTheWindowSaysWhereThePdfWentOrShowsT
     EXPECT_EQ(printedFiles(folder()), printed);
     EXPECT_EQ(window->statusLine->currentMessage(), QString());
     EXPECT_EQ(window->pageBox->text(), "1");
+}
+
+TEST_F(ReportEngineControlTest, aDoubleClickOnPrintPrintsOnceAndALaterClickAgain)
+{
+    control.setAction(1);
+    report::ReportWindow *window = control.window();
+    ASSERT_NE(window, nullptr);
+
+    doubleClickOver(window->printButton);
+    EXPECT_EQ(printedFiles(folder()).size(), 1);
+
+    clickOver(window->printButton);
+    EXPECT_EQ(printedFiles(folder()).size(), 2);
 }
 
 TEST_F(ReportEngineControlTest, settingsOutsideTheirRangeAreRefused)

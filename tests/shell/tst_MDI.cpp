@@ -1,15 +1,20 @@
 #include "support/ProgramFolderTest.h"
 #include "shell/ShellTestSupport.h"
 
+#include "cheque/ChequeTestPrinting.h"
 #include "cheque/Cheque_200_90.h"
+#include "cheque/FRM_BANK.h"
 #include "platform/forms/FormsRegistry.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/runtime/App.h"
 #include "shell/About.h"
 #include "shell/Frm_Admin.h"
 #include "shell/MDI.h"
+#include "support/WindowSystemInput.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -164,6 +169,30 @@ TEST_F(MDITest, AChildLargerThanTheWindowIsReachedByScrolling)
         layout->Unload();
         deleteClosedForms();
     }
+}
+
+// In a main window lower than the entry form, the wheel turned over a list the clerk is
+// not in scrolls the window down the form; the list keeps what it shows.
+TEST_F(MDITest, AWheelOverAListWithoutTheFocusScrollsTheWindow)
+{
+    mdi->showNormal();
+    mdi->resize(800, 480);
+    QApplication::setActiveWindow(mdi);
+    mdi->mnuEnter_Data->trigger();
+    QCoreApplication::processEvents();
+    auto *entry = static_cast<FRM_BANK *>(forms::FormsRegistry::find(QStringLiteral("FRM_BANK")));
+    QWidget *viewport = mdi->mdiArea->viewport();
+    QScrollBar *down = mdi->mdiArea->verticalScrollBar();
+    ASSERT_TRUE(down->isVisible());
+    ASSERT_TRUE(viewport->rect().contains(
+        entry->CMBACPAy->mapTo(viewport, entry->CMBACPAy->rect().center())));
+    clickOver(entry->TXTChequeIssuedto);
+
+    turnWheelOver(entry->CMBACPAy, -1);
+
+    EXPECT_GT(down->value(), 0);
+    EXPECT_EQ(entry->CMBACPAy->currentText(), "YES");
+    EXPECT_TRUE(entry->TXTChequeIssuedto->hasFocus());
 }
 
 TEST_F(MDITest, UnloadedFormOpensAgain)

@@ -1,5 +1,7 @@
 #include "platform/forms/FormControls.h"
 
+#include "platform/forms/WheelNeedsFocus.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,9 +68,17 @@ QLineEdit *maskedTextBox(QWidget *container, const char *name, const QRect &twip
     return box;
 }
 
-QComboBox *comboBox(QWidget *container, const char *name, const QRect &twips, const QFont &font)
+QComboBox *dropDownList(QWidget *container, const char *name, const QRect &twips,
+                        const QFont &font)
 {
     auto *box = place(new QComboBox(container), name, twips, font);
+    new WheelNeedsFocus(box);
+    return box;
+}
+
+QComboBox *comboBox(QWidget *container, const char *name, const QRect &twips, const QFont &font)
+{
+    QComboBox *box = dropDownList(container, name, twips, font);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
@@ -83,6 +93,7 @@ DatePicker *datePicker(QWidget *container, const char *name, const QRect &twips,
                        const QString &displayFormat)
 {
     DatePicker *picker = place(new DatePicker(container), name, twips, font);
+    new WheelNeedsFocus(picker);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(displayFormat);
     return picker;

@@ -44,11 +44,17 @@ QLineEdit *textBox(QWidget *container, const char *name, const QRect &twips,
 QLineEdit *maskedTextBox(QWidget *container, const char *name, const QRect &twips,
                          const QFont &font);
 
+// Lists and date pickers take the mouse wheel only while they have the focus; a wheel
+// turned over one that has not goes on to the window behind it.
+
 // A combo box the user may also type into. What is typed stays as typed: it is never
 // completed from the list, never added to it, and never taken for a pick from it (only
 // the open list and the arrow keys pick an item).
 QComboBox *comboBox(QWidget *container, const char *name, const QRect &twips,
                     const QFont &font);
+// A combo box the user only picks from.
+QComboBox *dropDownList(QWidget *container, const char *name, const QRect &twips,
+                        const QFont &font);
 
 // A date picker that drops a calendar down and shows its date in the display format;
 // Tab moves on to the next control.

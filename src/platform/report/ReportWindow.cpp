@@ -2,6 +2,7 @@
 
 #include "platform/forms/KeyFilter.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/OneClickPerDoubleClick.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/Twips.h"
 #include "platform/printer/LabelPainting.h"
@@ -110,6 +111,7 @@ ReportWindow::ReportWindow(ReportDocument document, QWidget *parent)
 void ReportWindow::createControls()
 {
     printButton = new QPushButton(QStringLiteral("Print"), this);
+    new forms::OneClickPerDoubleClick(printButton);
     saveButton = new QPushButton(QStringLiteral("Save as PDF"), this);
     firstButton = new QPushButton(QStringLiteral("First page"), this);
     previousButton = new QPushButton(QStringLiteral("Previous page"), this);
