@@ -737,3 +737,21 @@ TEST_F(FRM_BANKTest, EnterInTheOpenListOnlyPicks)
                                    {QStringLiteral("Duplicate Cheque No Entry"),
                                     forms::vbOKOnly, 0, AppTitle}}));
 }
+
+// SAVE after the cheque date's calendar was moved on a month and closed with Esc stores
+// the date that the picker showed before it opened.
+TEST_F(FRM_BANKTest, SaveAfterACalendarClosedWithEscStoresTheDateShown)
+{
+    openForm();
+    QApplication::setActiveWindow(form_);
+    fillEntry(QStringLiteral("250"), QStringLiteral("8"));
+    form_->DTPCHEQUEDATE->setDate(QDate(2020, 1, 15));
+    openCalendar(form_->DTPCHEQUEDATE);
+    keyClickInPopup(Qt::Key_PageDown);
+    keyClickInPopup(Qt::Key_Escape);
+    EXPECT_EQ(form_->DTPCHEQUEDATE->text(), "15/01/2020");
+    QTest::mouseClick(form_->cmdlogin, Qt::LeftButton);
+
+    EXPECT_EQ(boxes().shown(), std::vector<MessageBoxRecord>{Entered});
+    EXPECT_EQ(scalarRaw(QStringLiteral("select CHEQUEDATE from CHEQUETABLE")), "15/01/2020");
+}

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 #include <QMenu>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -102,6 +105,27 @@ inline void clickDatePart(QDateEdit *picker, int part, bool twice = false)
         QTest::mouseDClick(text, Qt::LeftButton, {}, point);
     else
         QTest::mouseClick(text, Qt::LeftButton, {}, point);
+}
+
+// Opens a date picker's calendar as a person does, with a click on the picker's arrow.
+inline QCalendarWidget *openCalendar(QDateEdit *picker)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(picker);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = picker->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxArrow, picker);
+    QTest::mouseClick(picker, Qt::LeftButton, {}, arrow.center());
+    return picker->calendarWidget();
+}
+
+// A key pressed while a popup (a calendar, a list) is open: the keyboard's keys go to the
+// widget that has the focus within it.
+inline void keyClickInPopup(Qt::Key key)
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, key);
 }
 
 // A date typed from the day on, in the picker's own format (a month's name in small
