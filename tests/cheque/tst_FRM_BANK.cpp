@@ -778,3 +778,121 @@ TEST_F(FRM_BANKTest, EnterInTheOpenListOnlyPicks)
                                    {QStringLiteral("Duplicate Cheque No Entry"),
                                     forms::vbOKOnly, 0, AppTitle}}));
 }
+
+// SAVE after the cheque date's calendar was moved on a month and closed with Esc stores
+// the date that the picker showed before it opened.
+TEST_F(FRM_BANKTest, SaveAfterACalendarClosedWithEscStoresTheDateShown)
+{
+    openForm();
+    QApplication::setActiveWindow(form_);
+    fillEntry(QStringLiteral("250"), QStringLiteral("8"));
+    form_->DTPCHEQUEDATE->setDate(QDate(2020, 1, 15));
+    openCalendar(form_->DTPCHEQUEDATE);
+    keyClickInPopup(Qt::Key_PageDown);
+    keyClickInPopup(Qt::Key_Escape);
+    EXPECT_EQ(form_->DTPCHEQUEDATE->text(), "15/01/2020");
+    QTest::mouseClick(form_->cmdlogin, Qt::LeftButton);
+
+    EXPECT_EQ(boxes().shown(), std::vector<MessageBoxRecord>{Entered});
+    EXPECT_EQ(scalarRaw(QStringLiteral("select CHEQUEDATE from CHEQUETABLE")), "15/01/2020");
+}
+
+// The keyboard repeats a key held a little long. A repeat of Enter or Esc does nothing on
+// the form, wherever the focus is; a held Space types spaces as it did, and presses SAVE
+// once, when it is let go.
+TEST_F(FRM_BANKTest, AHeldKeyActsOncePerPress)
+{
+    const auto repeatOf = [](int key, const char *text) {
+        return [=](QWidget *focus) { pressKey(focus, key, QString::fromLatin1(text), true); };
+    };
+    const auto heldSpace = [](QWidget *focus) { holdKey(focus, Qt::Key_Space, " ", 3); };
+    struct Case {
+        const char *name;
+        const char *focus;
+        std::function<void(QWidget *)> keys;
+        std::vector<MessageBoxRecord> says;
+        int rows;
+        const char *remark;
+    };
+    const Case cases[] = {
+        {"Enter repeated in AMOUNT", "TXTAMOUNT", repeatOf(Qt::Key_Return, "\r"), {}, 1, "RENT"},
+        {"keypad Enter repeated in REMARK", "TXTREMARK", repeatOf(Qt::Key_Enter, "\r"), {}, 1,
+         "RENT"},
+        {"Enter repeated on DELETE", "cmdDELET", repeatOf(Qt::Key_Return, "\r"), {}, 1, "RENT"},
+        {"Esc repeated in REMARK", "TXTREMARK", repeatOf(Qt::Key_Escape, "\x1b"), {}, 1, "RENT"},
+        {"Space held in REMARK", "TXTREMARK", heldSpace, {}, 1, "RENT    "},
+        {"Space held on SAVE", "cmdlogin", heldSpace, {Entered}, 2, ""},
+    };
+    storedCheque(1, 4, QStringLiteral("HDFC"), QStringLiteral("100"));
+    for (const Case &c : cases) {
+        execRaw(QStringLiteral("delete from CHEQUETABLE where SN > 1"));
+        boxes().clear();
+        if (!form_)
+            openForm();
+        QApplication::setActiveWindow(form_);
+        fillEntry(QStringLiteral("250"), QStringLiteral("8"));
+        auto *focus = form_->findChild<QWidget *>(QString::fromLatin1(c.focus));
+        focus->setFocus();
+        c.keys(focus);
+        deleteClosedForms();
+
+        EXPECT_FALSE(form_.isNull()) << c.name;
+        if (!form_)
+            continue;
+        EXPECT_EQ(boxes().shown(), c.says) << c.name;
+        EXPECT_EQ(rowCount(), c.rows) << c.name;
+        EXPECT_EQ(form_->TXTREMARK->text(), c.remark) << c.name;
+    }
+}
+
+// Enter on DELETE asks in the program's real message box. The repeats of a held Enter or
+// Esc, which the box's focused button and the box itself would take as answers, leave
+// the question open; a real press of No, or of Esc, answers it and the cheque stays.
+TEST_F(FRM_BANKTest, TheDeleteQuestionWaitsForARealAnswer)
+{
+    const std::pair<const char *, std::function<void(QMessageBox &)>> answers[] = {
+        {"a click on No",
+         [](QMessageBox &box) { QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton); }},
+        {"Esc", [](QMessageBox &box) { pressKey(box.focusWidget(), Qt::Key_Escape, "\x1b"); }},
+    };
+    storedCheque(1, 4, QStringLiteral("HDFC"), QStringLiteral("100"));
+    openForm();
+    for (const auto &[answerName, answer] : answers) {
+        QApplication::setActiveWindow(form_);
+        form_->cmdDELET->setFocus();
+        struct {
+            QString title, text;
+            QMessageBox::StandardButtons buttons;
+            QMessageBox::Icon icon = QMessageBox::Critical;
+            bool openAfterRepeats = false;
+        } asked;
+        const QStringList leftOpen = withRealMessageBoxes(
+            [this] { pressKey(form_->cmdDELET, Qt::Key_Return, "\r"); },
+            [&asked, &answer = answer](QMessageBox &box) {
+                asked = {box.windowTitle(), box.text(), box.standardButtons(), box.icon()};
+                const std::pair<int, const char *> held[] = {
+                    {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Escape, "\x1b"}};
+                for (int repeat = 0; repeat < 3; ++repeat) {
+                    for (const auto &[key, text] : held) {
+                        if (box.isVisible())
+                            pressKey(box.focusWidget(), key, QString::fromLatin1(text), true);
+                    }
+                }
+                asked.openAfterRepeats = box.isVisible();
+                if (box.isVisible())
+                    answer(box);
+            });
+
+        EXPECT_EQ(asked.title, "?") << answerName;
+        EXPECT_EQ(asked.text, "Do you need to Delete Data of Cheque No : 4") << answerName;
+        EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No) << answerName;
+        EXPECT_EQ(asked.icon, QMessageBox::NoIcon) << answerName;
+        EXPECT_TRUE(asked.openAfterRepeats) << answerName;
+        EXPECT_EQ(leftOpen, QStringList()) << answerName;
+        EXPECT_EQ(rowsRaw(QStringLiteral("select CHEQUENUMBER from CHEQUETABLE")),
+                  QStringList{"4.0"})
+            << answerName;
+        EXPECT_EQ(form_->TXTCHNUMBER->currentText(), "4") << answerName;
+    }
+    EXPECT_TRUE(boxes().shown().empty());
+}

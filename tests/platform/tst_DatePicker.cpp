@@ -3,13 +3,20 @@
 #include "support/FormDriving.h"
 #include "support/IsolatedTest.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -146,4 +153,135 @@ TEST_F(DatePickerTest, PastedTextGoesTheTypedRoad)
                                 forms::vbInformation, "Error in Entry"});
         EXPECT_EQ(boxes.shown(), refusals) << c.pasted;
     }
+}
+
+namespace {
+
+// A click on a day of the month that the calendar shows, past the headings of its weeks
+// and of its days. The days of the months beside it stand before its 1st and from the
+// next month's 1st on.
+void clickCalendarDay(QCalendarWidget *calendar, int day)
+{
+    auto *days = calendar->findChild<QTableView *>();
+    const QAbstractItemModel *model = days->model();
+    const int firstRow =
+        calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+    const int firstColumn =
+        calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    bool inMonth = false;
+    for (int row = firstRow; row < model->rowCount(); ++row) {
+        for (int column = firstColumn; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            const int shown = cell.data().toInt();
+            inMonth = shown == 1 ? !inMonth : inMonth;
+            if (inMonth && shown == day) {
+                QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                                  days->visualRect(cell).center());
+                return;
+            }
+        }
+    }
+}
+
+using CalendarAct = std::function<void(QCalendarWidget *)>;
+
+} // namespace
+
+// A calendar opened with the picker's arrow, moved about and closed without a day picked
+// in it: the picker keeps the date it showed, however the calendar moved and closed.
+TEST_F(DatePickerTest, ACalendarClosedWithoutAPickLeavesTheDate)
+{
+    const std::pair<const char *, CalendarAct> moves[] = {
+        {"PageDown", [](QCalendarWidget *) { keyClickInPopup(Qt::Key_PageDown); }},
+        {"Right, Down",
+         [](QCalendarWidget *) {
+             keyClickInPopup(Qt::Key_Right);
+             keyClickInPopup(Qt::Key_Down);
+         }},
+        {"a day typed",
+         [](QCalendarWidget *calendar) {
+             // The calendar goes to a typed day once the typing pauses; here at once.
+             calendar->setDateEditAcceptDelay(0);
+             keyClickInPopup(Qt::Key_2);
+             EXPECT_TRUE(
+                 QTest::qWaitFor([calendar] { return calendar->selectedDate().day() == 2; }));
+         }},
+        {"the next month's button",
+         [](QCalendarWidget *calendar) {
+             QTest::mouseClick(calendar->findChild<QToolButton *>("qt_calendar_nextmonth"),
+                               Qt::LeftButton);
+         }},
+    };
+    const std::pair<const char *, CalendarAct> closings[] = {
+        {"Esc", [](QCalendarWidget *) { keyClickInPopup(Qt::Key_Escape); }},
+        {"a click elsewhere",
+         [](QCalendarWidget *calendar) {
+             // On the picker's text, above the calendar.
+             QWidget *popup = calendar->window();
+             const QWidget *text = popup->parentWidget()->findChild<QLineEdit *>();
+             QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {},
+                               popup->mapFromGlobal(text->mapToGlobal(text->rect().center())));
+         }},
+        {"hiding it", [](QCalendarWidget *calendar) { calendar->window()->hide(); }},
+    };
+    const QDate shown(2020, 1, 15);
+    for (const auto &[moveName, move] : moves) {
+        for (const auto &[closingName, close] : closings) {
+            const std::string what = std::string(moveName) + ", " + closingName;
+            QDateEdit *box = picker("dd/MM/yyyy");
+            box->setDate(shown);
+            QCalendarWidget *calendar = openCalendar(box);
+            ASSERT_TRUE(calendar->isVisible()) << what;
+            move(calendar);
+            EXPECT_TRUE(calendar->selectedDate() != shown || calendar->monthShown() != 1) << what;
+            close(calendar);
+
+            EXPECT_FALSE(calendar->isVisible()) << what;
+            EXPECT_EQ(box->date(), shown) << what;
+            EXPECT_EQ(box->text(), "15/01/2020") << what;
+        }
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A day picked in the calendar, with Enter or a click, becomes the picker's date, and the
+// only one it reports: the days the calendar moved through on the way are not.
+TEST_F(DatePickerTest, ACalendarGivesTheDayPickedInIt)
+{
+    const std::tuple<const char *, CalendarAct, QDate> picks[] = {
+        {"PageDown, Right, Enter",
+         [](QCalendarWidget *) {
+             keyClickInPopup(Qt::Key_PageDown);
+             keyClickInPopup(Qt::Key_Right);
+             keyClickInPopup(Qt::Key_Return);
+         },
+         QDate(2020, 2, 16)},
+        {"Down, keypad Enter",
+         [](QCalendarWidget *) {
+             keyClickInPopup(Qt::Key_Down);
+             keyClickInPopup(Qt::Key_Enter);
+         },
+         QDate(2020, 1, 22)},
+        {"PageDown, a click on the 20th",
+         [](QCalendarWidget *calendar) {
+             keyClickInPopup(Qt::Key_PageDown);
+             clickCalendarDay(calendar, 20);
+         },
+         QDate(2020, 2, 20)},
+    };
+    for (const auto &[name, pick, picked] : picks) {
+        QDateEdit *box = picker("dd/MM/yyyy");
+        box->setDate(QDate(2020, 1, 15));
+        QList<QDate> reported;
+        QObject::connect(box, &QDateEdit::dateChanged,
+                         [&reported](QDate date) { reported << date; });
+        QCalendarWidget *calendar = openCalendar(box);
+        pick(calendar);
+
+        EXPECT_FALSE(calendar->isVisible()) << name;
+        EXPECT_EQ(box->date(), picked) << name;
+        EXPECT_EQ(box->text(), picked.toString(QStringLiteral("dd/MM/yyyy"))) << name;
+        EXPECT_EQ(reported, QList<QDate>{picked}) << name;
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }

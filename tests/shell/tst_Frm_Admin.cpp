@@ -179,3 +179,24 @@ TEST_F(Frm_AdminTest, LaidOutAsDesigned)
     EXPECT_EQ(admin->txtUID->font().pointSizeF(), 12);
     EXPECT_EQ(admin->CmdPass->font().pointSizeF(), 9.75);
 }
+
+// The keyboard repeats a key held a little long: a repeat of Enter, in any box of the form
+// or on Change Password, changes no password and leaves the form open.
+TEST_F(Frm_AdminTest, ARepeatOfEnterChangesNothing)
+{
+    fill(QStringLiteral("boss"), QStringLiteral("secret"), QStringLiteral("secret"));
+    QApplication::setActiveWindow(mdi);
+    const QList<QWidget *> controls{admin->txtUID, admin->txtPwd, admin->txtReenter,
+                                    admin->CmdPass};
+    for (QWidget *control : controls) {
+        for (const int enter : {Qt::Key_Return, Qt::Key_Enter}) {
+            control->setFocus();
+            pressKey(control, enter, QStringLiteral("\r"), true);
+        }
+    }
+    deleteClosedForms();
+
+    EXPECT_TRUE(boxes().shown().empty());
+    EXPECT_EQ(users(), (QStringList{"Admin|ADMIN", "Clerk|CLERK"}));
+    EXPECT_FALSE(admin.isNull());
+}

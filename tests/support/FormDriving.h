@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,25 +13,47 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
 // Drives forms as a user does and reads what they show.
 
-// A key as the keyboard sends it to a widget, pressed and released, passing every
-// application-wide filter.
-inline void pressKey(QWidget *widget, int key, const QString &text = QString())
+// One key event as the keyboard sends it to a widget, passing every application-wide
+// filter; an automatic repeat is what the keyboard sends while the key is held.
+inline void sendKey(QWidget *widget, QEvent::Type type, int key, const QString &text,
+                    bool autoRepeat = false)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(widget, &release);
+    QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// A key pressed and released; with autoRepeat, one repeat of a key held down.
+inline void pressKey(QWidget *widget, int key, const QString &text = QString(),
+                     bool autoRepeat = false)
+{
+    sendKey(widget, QEvent::KeyPress, key, text, autoRepeat);
+    sendKey(widget, QEvent::KeyRelease, key, text, autoRepeat);
+}
+
+// A key held down until the keyboard has repeated it so many times, then let go.
+inline void holdKey(QWidget *widget, int key, const QString &text, int repeats)
+{
+    sendKey(widget, QEvent::KeyPress, key, text);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        sendKey(widget, QEvent::KeyRelease, key, text, true);
+        sendKey(widget, QEvent::KeyPress, key, text, true);
+    }
+    sendKey(widget, QEvent::KeyRelease, key, text);
 }
 
 // Characters typed one key at a time; a letter is sent with its capital's key code.
@@ -38,6 +61,37 @@ inline void typeInto(QWidget *widget, const QString &text)
 {
     for (const QChar character : text)
         pressKey(widget, character.toUpper().unicode(), QString(character));
+}
+
+// Runs a step with the program's real, modal message boxes instead of the scripted ones,
+// and `act` on the first box the step shows, once it is open. A box still open after
+// `act`, and any box shown after it, is closed at once, so that no step waits on one:
+// their texts are returned.
+inline QStringList withRealMessageBoxes(const std::function<void()> &step,
+                                        const std::function<void(QMessageBox &)> &act)
+{
+    bool acted = false;
+    QStringList leftOpen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (acted) {
+            leftOpen << box->text();
+            box->reject();
+            return;
+        }
+        acted = true;
+        // Offscreen, no window manager makes the box the active window.
+        QApplication::setActiveWindow(box);
+        act(*box);
+    });
+    watch.start(0);
+    forms::MessageBoxPresenter *scripted = forms::setMessageBoxPresenter(nullptr);
+    step();
+    forms::setMessageBoxPresenter(scripted);
+    return leftOpen;
 }
 
 // The items of a combo box's list, in order.
@@ -102,6 +156,27 @@ inline void clickDatePart(QDateEdit *picker, int part, bool twice = false)
         QTest::mouseDClick(text, Qt::LeftButton, {}, point);
     else
         QTest::mouseClick(text, Qt::LeftButton, {}, point);
+}
+
+// Opens a date picker's calendar as a person does, with a click on the picker's arrow.
+inline QCalendarWidget *openCalendar(QDateEdit *picker)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(picker);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = picker->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxArrow, picker);
+    QTest::mouseClick(picker, Qt::LeftButton, {}, arrow.center());
+    return picker->calendarWidget();
+}
+
+// A key pressed while a popup (a calendar, a list) is open: the keyboard's keys go to the
+// widget that has the focus within it.
+inline void keyClickInPopup(Qt::Key key)
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, key);
 }
 
 // A date typed from the day on, in the picker's own format (a month's name in small

@@ -3,6 +3,7 @@
 #include "platform/forms/MessageBox.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -147,7 +148,20 @@ void DatePicker::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    takeOnlyPickedDays();
     QDateEdit::mousePressEvent(event);
+}
+
+// The date edit's calendar popup sets the picker's date to every day the calendar moves
+// to, and puts the old date back only on an Esc that it sees itself, which the calendar's
+// own view takes first. With that connection gone, only a day picked (the popup's
+// activated) sets the date. A click opens the calendar, the keyboard does not; asking
+// for the calendar makes its popup.
+void DatePicker::takeOnlyPickedDays()
+{
+    if (const QCalendarWidget *calendar = calendarWidget())
+        disconnect(calendar->parentWidget(), SIGNAL(newDateSelected(QDate)), this,
+                   SLOT(setDate(QDate)));
 }
 
 // The date edit's menu, but for Paste, which goes the typed road. Like the calendar

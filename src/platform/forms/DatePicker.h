@@ -22,6 +22,11 @@ namespace forms {
 // A click that ends a refused typing by taking the focus elsewhere does nothing else, so
 // a button clicked over a refused date is not pressed. A typing that its form closes over
 // (Esc) is dropped without a word.
+//
+// The calendar that the picker's arrow opens gives its date only when a day is picked in
+// it (a click on a day, Enter); closed any other way (Esc, a click elsewhere, the focus
+// leaving), it leaves the picker's date as it was. The days it was moved through (the
+// arrows, PageDown, a day typed) are only looked at.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
@@ -46,6 +51,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void takeOnlyPickedDays();
     bool typing() const { return entry_.has_value(); }
     DateEntry newEntry() const;
     void beginEntry(int part);

@@ -3,7 +3,30 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QKeyEvent>
+
 namespace forms {
+
+namespace {
+
+bool isRepeatOfAnActingKey(const QEvent &event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto &key = static_cast<const QKeyEvent &>(event);
+    if (!key.isAutoRepeat())
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -12,6 +35,8 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
 // on it half-done.
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
+    if (isRepeatOfAnActingKey(*event))
+        return true;
     try {
         return QApplication::notify(receiver, event);
     } catch (const rt::RuntimeError &error) {
