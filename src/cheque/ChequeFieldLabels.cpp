@@ -53,27 +53,33 @@ void ChequeFieldLabels::place(const Positions &positions)
     }
 }
 
-// As it prints: a label hidden before printing does not count.
 std::optional<int> ChequeFieldLabels::firstFieldNotWhole() const
 {
-    for (int field = 0; field < Count; ++field) {
-        const printer::PrintableLabel label = labels_[field]->printable();
-        if (label.visible && !printer::printsWhole(label))
-            return field;
-    }
-    return std::nullopt;
+    return firstPrintedField([](const printer::PrintableLabel &label) {
+        return !printer::printsWhole(label);
+    });
 }
 
 std::optional<ChequeFieldLabels::TextOutside> ChequeFieldLabels::firstTextOutside(
     const QRectF &area) const
 {
+    const std::optional<int> field = firstPrintedField(
+        [&area](const printer::PrintableLabel &label) {
+            return !area.contains(printer::textTwips(label));
+        });
+    if (!field)
+        return std::nullopt;
+    return TextOutside{*field, printer::textTwips(labels_[*field]->printable())};
+}
+
+// As it prints: a label hidden before printing, or with no caption, prints no text.
+std::optional<int> ChequeFieldLabels::firstPrintedField(
+    const std::function<bool(const printer::PrintableLabel &)> &cut) const
+{
     for (int field = 0; field < Count; ++field) {
         const printer::PrintableLabel label = labels_[field]->printable();
-        if (!label.visible || label.caption.isEmpty())
-            continue;
-        const QRectF text = printer::textTwips(label);
-        if (!area.contains(text))
-            return TextOutside{field, text};
+        if (label.visible && !label.caption.isEmpty() && cut(label))
+            return field;
     }
     return std::nullopt;
 }

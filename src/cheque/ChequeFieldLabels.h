@@ -5,10 +5,14 @@
 #include <QRectF>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace forms {
 class TwipsLabel;
+}
+namespace printer {
+struct PrintableLabel;
 }
 
 // The seven labels that carry a cheque's fields on the preview and on the printed
@@ -46,5 +50,9 @@ public:
     std::optional<TextOutside> firstTextOutside(const QRectF &area) const;
 
 private:
+    // The first field, in field order, whose printed text the test finds cut.
+    std::optional<int> firstPrintedField(
+        const std::function<bool(const printer::PrintableLabel &)> &cut) const;
+
     std::array<forms::TwipsLabel *, Count> labels_;
 };

@@ -7,16 +7,16 @@ namespace forms {
 
 // The application gives the focus that a control's policy asks of a wheel before any
 // filter sees the turn, so the policy itself leaves the wheel out.
-WheelNeedsFocus::WheelNeedsFocus(QWidget *control) : QObject(control), control_(control)
+WheelNeedsFocus::WheelNeedsFocus(QWidget *control) : QObject(control)
 {
     control->setFocusPolicy(Qt::StrongFocus);
     control->installEventFilter(this);
 }
 
 // A turn swallowed here but left ignored is offered to the control's parents in turn.
-bool WheelNeedsFocus::eventFilter(QObject *, QEvent *event)
+bool WheelNeedsFocus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Wheel || control_->hasFocus())
+    if (event->type() != QEvent::Wheel || static_cast<QWidget *>(watched)->hasFocus())
         return false;
     event->ignore();
     return true;

@@ -15,10 +15,8 @@ public:
     explicit WheelNeedsFocus(QWidget *control);
 
 protected:
+    // Watches the control alone.
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QWidget *control_;
 };
 
 } // namespace forms
