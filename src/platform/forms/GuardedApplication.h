@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/forms/HeldKeys.h"
+
 #include <QApplication>
+
+class QKeyEvent;
 
 namespace forms {
 
@@ -11,16 +15,24 @@ namespace forms {
 // application's title) and the program goes on with its next event, instead of ending
 // with no word.
 //
-// Enter and Esc act once for each press: the automatic repeats of a held key go nowhere.
+// Enter and Esc act once for each press: the automatic repeats of a held key go nowhere,
+// whether the window system marked them as repeats or only stamped them so (HeldKeys).
 // Each would press the default button again, answer the message box that the press
 // opened with its default, or close the form behind the one the press closed. Every
 // other key repeats: the arrows, Backspace and Delete, letters, and Space, which types
-// spaces into a text box and presses a button only on its release, sent once.
+// spaces into a text box and presses a button only once; an unmarked repeat goes on
+// marked, so that a button takes it for the repeat it is.
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    bool notifyMarked(QObject *receiver, QKeyEvent &press);
+    bool notifyGuarded(QObject *receiver, QEvent *event);
+
+    HeldKeys heldKeys_;
 };
 
 } // namespace forms
