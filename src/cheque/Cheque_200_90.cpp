@@ -10,7 +10,7 @@
 #include "platform/forms/FormControls.h"
 #include "platform/forms/KeyFilter.h"
 #include "platform/forms/MessageBox.h"
-#include "platform/forms/OneClickPerDoubleClick.h"
+#include "platform/forms/OneClickPerBurst.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/TwipsLabel.h"
 #include "platform/forms/WidgetControls.h"
@@ -285,7 +285,7 @@ void Cheque_200_90::buildChequeFrame()
     cmdPrint = button(Frame1, "cmdPrint", QStringLiteral("Print"), QRect(5040, 120, 1455, 375),
                       QStringLiteral("Select Cheque Number, Select Custom alignment Name, Select "
                                      "Portrait or Landscape then click Print to print Cheque"));
-    new forms::OneClickPerDoubleClick(cmdPrint);
+    new forms::OneClickPerBurst(cmdPrint);
     DG = forms::FormControls::place(new forms::DataGrid(Frame1), "DG",
                                     QRect(120, 600, 6375, 3015), forms::controlFont());
 }

@@ -711,3 +711,14 @@ TEST_F(Cheque_200_90Test, ADoubleClickOnPrintPrintsOnceAndALaterClickAgain)
     clickOver(form_->cmdPrint);
     EXPECT_EQ(printedFiles(programFolder()).size(), 2);
 }
+
+// A triple click on "Print" spends one leaf as well, and a click after it prints again.
+TEST_F(Cheque_200_90Test, ATripleClickOnPrintPrintsOnceAndALaterClickAgain)
+{
+    storedCheque(10, QStringLiteral("ACME"));
+    openForm();
+
+    EXPECT_EQ(tripleClickNotActingOnce(
+                  form_->cmdPrint, [this] { return int(printedFiles(programFolder()).size()); }),
+              QStringList());
+}

@@ -240,6 +240,17 @@ TEST_F(ReportEngineControlTest, aDoubleClickOnPrintPrintsOnceAndALaterClickAgain
     EXPECT_EQ(printedFiles(folder()).size(), 2);
 }
 
+TEST_F(ReportEngineControlTest, aTripleClickOnPrintPrintsOnceAndALaterClickAgain)
+{
+    control.setAction(1);
+    report::ReportWindow *window = control.window();
+    ASSERT_NE(window, nullptr);
+
+    EXPECT_EQ(tripleClickNotActingOnce(window->printButton,
+                                       [this] { return int(printedFiles(folder()).size()); }),
+              QStringList());
+}
+
 TEST_F(ReportEngineControlTest, settingsOutsideTheirRangeAreRefused)
 {
     EXPECT_EQ(raisedError([&] { control.setDestination(2); }), "380 Invalid property value");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+#include <functional>
+
 class QWidget;
 
 // The mouse over a widget as the window system delivers it, through the widget's window:
@@ -14,3 +17,8 @@ void turnWheelOver(QWidget *widget, int notches);
 // A click, and a double click, with the left button on the middle of the widget.
 void clickOver(QWidget *widget);
 void doubleClickOver(QWidget *widget);
+
+// Clicks the button three times, each press 120 ms after the one before, then once more
+// three double-click intervals later; gives each of the two after which `jobs`, the count
+// of the jobs done so far, did not grow by exactly one.
+QStringList tripleClickNotActingOnce(QWidget *button, const std::function<int()> &jobs);

@@ -2,7 +2,7 @@
 
 #include "platform/forms/KeyFilter.h"
 #include "platform/forms/MessageBox.h"
-#include "platform/forms/OneClickPerDoubleClick.h"
+#include "platform/forms/OneClickPerBurst.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/Twips.h"
 #include "platform/printer/LabelPainting.h"
@@ -111,7 +111,7 @@ ReportWindow::ReportWindow(ReportDocument document, QWidget *parent)
 void ReportWindow::createControls()
 {
     printButton = new QPushButton(QStringLiteral("Print"), this);
-    new forms::OneClickPerDoubleClick(printButton);
+    new forms::OneClickPerBurst(printButton);
     saveButton = new QPushButton(QStringLiteral("Save as PDF"), this);
     firstButton = new QPushButton(QStringLiteral("First page"), this);
     previousButton = new QPushButton(QStringLiteral("Previous page"), this);
