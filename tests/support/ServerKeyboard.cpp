@@ -57,19 +57,19 @@ void ServerKeyboard::hold(int key, const QString &text)
 
 void ServerKeyboard::press(int key, const QString &text)
 {
-    const unsigned long time = serverTime += Pause;
-    this->key(QEvent::KeyPress, key, text, time);
-    this->key(QEvent::KeyRelease, key, text, serverTime += Stroke);
+    stroke(key, text, Pause);
 }
 
 void ServerKeyboard::type(const QString &text)
 {
-    for (const QChar character : text) {
-        this->key(QEvent::KeyPress, character.toUpper().unicode(), QString(character),
-                  serverTime += Stroke);
-        this->key(QEvent::KeyRelease, character.toUpper().unicode(), QString(character),
-                  serverTime += Stroke);
-    }
+    for (const QChar character : text)
+        stroke(character.toUpper().unicode(), QString(character), Stroke);
+}
+
+void ServerKeyboard::stroke(int key, const QString &text, unsigned long after)
+{
+    this->key(QEvent::KeyPress, key, text, serverTime += after);
+    this->key(QEvent::KeyRelease, key, text, serverTime += Stroke);
 }
 
 void ServerKeyboard::then(std::function<void()> step)

@@ -37,6 +37,8 @@ public:
     Played play();
 
 private:
+    // A press `after` milliseconds from the last key, and its release.
+    void stroke(int key, const QString &text, unsigned long after);
     void key(QEvent::Type type, int key, const QString &text, unsigned long time);
 
     QWidget *mainWindow_;

@@ -32,9 +32,8 @@ bool OneClickPerBurst::inBurst(const QMouseEvent &press)
     const unsigned long long at = press.timestamp();
     const auto interval =
         static_cast<unsigned long long>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const bool follows = pressedBefore_ && at >= lastPressAt_ && at - lastPressAt_ < interval;
+    const bool follows = lastPressAt_ && at >= *lastPressAt_ && at - *lastPressAt_ < interval;
     lastPressAt_ = at;
-    pressedBefore_ = true;
     return follows || press.type() == QEvent::MouseButtonDblClick;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 class QAbstractButton;
 class QMouseEvent;
@@ -22,8 +23,7 @@ protected:
 private:
     bool inBurst(const QMouseEvent &press);
 
-    unsigned long long lastPressAt_ = 0;
-    bool pressedBefore_ = false;
+    std::optional<unsigned long long> lastPressAt_;
 };
 
 } // namespace forms
